@@ -1,4 +1,5 @@
 #include "shell/base/Database.h"
+#include "shell/base/OwnerOnly.h"
 #include "support/ProgramRun.h"
 
 #include <QFile>
@@ -16,7 +17,7 @@ ProgramRun ijar(const QStringList& arguments)
 
 TEST(CommandLine, AnswersAndRefusals)
 {
-    const struct { QStringList args; int status; const char* says; } rows[] = {
+    const struct { QStringList args; int status; const char* says; const char* never = "secret"; } rows[] = {
         {{QStringLiteral("--version")}, 0, "ijar 1."},
         {{QStringLiteral("--help")}, 0, "--create-database PATH"},
         {{QStringLiteral("--bogus")}, 2, "unknown option: --bogus"},
@@ -30,12 +31,17 @@ TEST(CommandLine, AnswersAndRefusals)
         {{QStringLiteral("--lang"), QStringLiteral("fr")}, 2, "Usage: ijar"},
         {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--version")}, 0, "ijar 1."},
         {{QStringLiteral("--lang=ar"), QStringLiteral("--version")}, 0, "ijar 1."},
+        {{QStringLiteral("--create-database"), QStringLiteral("postgresql://ijar:secret@dbserver/office")}, 1,
+         "does not belong in the address"},
+        {{QStringLiteral("--copy-database"), QStringLiteral("postgres://host/office?password=secret"), QStringLiteral("x.db")},
+         1, "does not belong in the address"},
     };
     for (const auto& r : rows) {
         const ProgramRun run = ijar(r.args);
         EXPECT_EQ(run.status, r.status) << r.args.join(' ').toStdString();
         EXPECT_TRUE((run.out + run.err).contains(QString::fromUtf8(r.says)))
             << r.args.join(' ').toStdString() << ": " << (run.out + run.err).toStdString();
+        EXPECT_FALSE((run.out + run.err).contains(QString::fromUtf8(r.never))) << "a password is never echoed";
     }
 }
 
@@ -45,6 +51,7 @@ TEST(CommandLine, CreatesADatabaseOnceAndNeverOverwrites)
     const QString path = dir.filePath(QStringLiteral("office.db"));
     const ProgramRun first = ijar({QStringLiteral("--create-database"), path, QStringLiteral("--demo")});
     ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    EXPECT_EQ(OwnerOnly::mode(path), OwnerOnly::File) << "the office's data is its owner's";
     EXPECT_TRUE(first.out.contains(QStringLiteral("ADMIN")));
     {
         Database db;
