@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 ProgramRun ijar(const QStringList& arguments)
@@ -15,56 +17,55 @@ ProgramRun ijar(const QStringList& arguments)
 
 }
 
-TEST(CommandLine, AnswersAndRefusals)
+TEST(CommandLine, AnswersOrRefusesEachOption)
 {
-    const struct { QStringList args; int status; const char* says; const char* never = "secret"; } rows[] = {
-        {{QStringLiteral("--version")}, 0, "ijar 1."},
-        {{QStringLiteral("--help")}, 0, "--create-database PATH"},
-        {{QStringLiteral("--bogus")}, 2, "unknown option: --bogus"},
-        {{QStringLiteral("--home")}, 2, "--home needs a path"},
-        {{QStringLiteral("--create-database")}, 2, "--create-database needs a path"},
-        {{QStringLiteral("--demo")}, 2, "--demo goes with --create-database"},
-        {{QStringLiteral("--help")}, 0, "--lang ar|en"},
-        {{QStringLiteral("--lang"), QStringLiteral("fr")}, 2, "--lang takes ar or en, not \"fr\""},
-        {{QStringLiteral("--lang=de")}, 2, "--lang takes ar or en, not \"de\""},
-        {{QStringLiteral("--lang")}, 2, "--lang takes ar or en"},
-        {{QStringLiteral("--lang"), QStringLiteral("fr")}, 2, "Usage: ijar"},
-        {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--version")}, 0, "ijar 1."},
-        {{QStringLiteral("--lang=ar"), QStringLiteral("--version")}, 0, "ijar 1."},
-        {{QStringLiteral("--create-database"), QStringLiteral("postgresql://ijar:secret@dbserver/office")}, 1,
-         "does not belong in the address"},
-        {{QStringLiteral("--copy-database"), QStringLiteral("postgres://host/office?password=secret"), QStringLiteral("x.db")},
-         1, "does not belong in the address"},
+    const struct { QStringList args; int status; QStringList says; } rows[] = {
+        {{u"--version"_s}, 0, {u"ijar 1."_s}},
+        {{u"--help"_s}, 0, {u"--create-database PATH"_s, u"--lang ar|en"_s}},
+        {{u"--bogus"_s}, 2, {u"unknown option: --bogus"_s}},
+        {{u"--home"_s}, 2, {u"--home needs a path"_s}},
+        {{u"--create-database"_s}, 2, {u"--create-database needs a path"_s}},
+        {{u"--demo"_s}, 2, {u"--demo goes with --create-database"_s}},
+        {{u"--lang"_s, u"fr"_s}, 2, {u"--lang takes ar or en, not \"fr\""_s, u"Usage: ijar"_s}},
+        {{u"--lang=de"_s}, 2, {u"--lang takes ar or en, not \"de\""_s}},
+        {{u"--lang"_s}, 2, {u"--lang takes ar or en"_s}},
+        {{u"--lang"_s, u"en"_s, u"--version"_s}, 0, {u"ijar 1."_s}},
+        {{u"--lang=ar"_s, u"--version"_s}, 0, {u"ijar 1."_s}},
+        // A password in a server address is refused and never echoed.
+        {{u"--create-database"_s, u"postgresql://ijar:secret@dbserver/office"_s}, 1, {u"does not belong in the address"_s}},
+        {{u"--copy-database"_s, u"postgres://host/office?password=secret"_s, u"x.db"_s}, 1,
+         {u"does not belong in the address"_s}},
     };
     for (const auto& r : rows) {
         const ProgramRun run = ijar(r.args);
         EXPECT_EQ(run.status, r.status) << r.args.join(' ').toStdString();
-        EXPECT_TRUE((run.out + run.err).contains(QString::fromUtf8(r.says)))
-            << r.args.join(' ').toStdString() << ": " << (run.out + run.err).toStdString();
-        EXPECT_FALSE((run.out + run.err).contains(QString::fromUtf8(r.never))) << "a password is never echoed";
+        for (const QString& says : r.says)
+            EXPECT_TRUE((run.out + run.err).contains(says)) << r.args.join(' ').toStdString() << ": "
+                                                            << (run.out + run.err).toStdString();
+        EXPECT_FALSE((run.out + run.err).contains(u"secret"_s)) << "a password is never echoed";
     }
 }
 
 TEST(CommandLine, CreatesADatabaseOnceAndNeverOverwrites)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("office.db"));
-    const ProgramRun first = ijar({QStringLiteral("--create-database"), path, QStringLiteral("--demo")});
+    const QString path = dir.filePath(u"office.db"_s);
+    const ProgramRun first = ijar({u"--create-database"_s, path, u"--demo"_s});
     ASSERT_EQ(first.status, 0) << first.err.toStdString();
     EXPECT_EQ(OwnerOnly::mode(path), OwnerOnly::File) << "the office's data is its owner's";
-    EXPECT_TRUE(first.out.contains(QStringLiteral("ADMIN")));
+    EXPECT_TRUE(first.out.contains(u"ADMIN"_s));
     {
         Database db;
         db.open(path);
-        EXPECT_EQ(db.execute(QStringLiteral("select * from group_func where operatorid = "
-                                            "(select operatorid from operator where loginid = 'ADMIN')")).count(), 5);
-        EXPECT_GT(db.execute(QStringLiteral("select * from car")).count(), 0) << "the demo office has cars";
+        EXPECT_EQ(db.execute(u"select * from group_func where operatorid = "
+                             "(select operatorid from operator where loginid = 'ADMIN')"_s).count(), 5);
+        EXPECT_GT(db.execute(u"select * from car"_s).count(), 0) << "the demo office has cars";
     }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray before = f.readAll();
     f.close();
-    const ProgramRun second = ijar({QStringLiteral("--create-database"), path});
+    const ProgramRun second = ijar({u"--create-database"_s, path});
     EXPECT_EQ(second.status, 1);
     EXPECT_FALSE(second.err.isEmpty());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
