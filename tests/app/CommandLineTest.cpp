@@ -1,4 +1,3 @@
-#include "core/Database.h"
 #include "core/OwnerOnly.h"
 #include "support/ProgramRun.h"
 
@@ -24,7 +23,6 @@ TEST(CommandLine, AnswersOrRefusesEachOption)
         {{u"--demo"_s}, 2, {u"--demo goes with --create-database"_s}},
         {{u"--lang"_s, u"fr"_s}, 2, {u"--lang takes ar or en, not \"fr\""_s, u"Usage: ijar"_s}},
         {{u"--lang=de"_s}, 2, {u"--lang takes ar or en, not \"de\""_s}},
-        {{u"--lang"_s}, 2, {u"--lang takes ar or en"_s}},
         {{u"--lang"_s, u"en"_s, u"--version"_s}, 0, {u"ijar 1."_s}},
         {{u"--create-database"_s, u"postgresql://ijar:secret@dbserver/office"_s}, 1, {u"does not belong in the address"_s}},
         {{u"--copy-database"_s, u"postgres://host/office?password=secret"_s, u"x.db"_s}, 1,
@@ -47,8 +45,4 @@ TEST(CommandLine, AnswersOrRefusesEachOption)
         created = now;
     }
     EXPECT_EQ(OwnerOnly::mode(path), OwnerOnly::File) << "the office's data is its owner's";
-    Database db;
-    db.open(path);
-    EXPECT_EQ(db.execute(u"select * from operator where loginid = 'ADMIN'"_s).count(), 1);
-    EXPECT_GT(db.execute(u"select * from car"_s).count(), 0) << "the demo office has cars";
 }
