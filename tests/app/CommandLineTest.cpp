@@ -20,6 +20,7 @@ TEST(CommandLine, AnswersOrRefusesEachOption)
         {{u"--help"_s}, 0, {u"--create-database PATH"_s, u"--lang ar|en"_s}},
         {{u"--bogus"_s}, 2, {u"unknown option: --bogus"_s}},
         {{u"--demo"_s}, 2, {u"--demo goes with --create-database"_s}},
+        {{u"--demo-vat"_s}, 2, {u"--demo-vat goes with --create-database"_s}},
         {{u"--lang"_s, u"fr"_s}, 2, {u"--lang takes ar or en, not \"fr\""_s, u"Usage: ijar"_s}},
         {{u"--create-database"_s, u"postgresql://ijar:secret@dbserver/office"_s}, 1, {u"does not belong in the address"_s}},
         {{u"--copy-database"_s, u"postgres://h/o?password=secret"_s, u"x.db"_s}, 1, {u"does not belong in the address"_s}},
